@@ -36,7 +36,9 @@ struct Tables {
       ucnv_reset(conv);
       int32_t n = ucnv_toUChars(conv, out, 4, &in, 1, &status);
       char32_t cp = U'\uFFFD';
-      if (U_SUCCESS(status) && n == 1) cp = out[0];
+      // ICU maps the five bytes that Windows leaves undefined to C1 controls;
+      // they are no characters of the code page.
+      if (U_SUCCESS(status) && n == 1 && (out[0] < 0x80 || out[0] > 0x9F)) cp = out[0];
       toUnicode[b] = cp;
       if (cp != U'\uFFFD') fromUnicode.emplace(cp, static_cast<unsigned char>(b));
     }
