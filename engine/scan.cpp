@@ -47,6 +47,82 @@ int ComputeMessageInterval(std::size_t tableCells, int progressMax) {
   return static_cast<int>(r);
 }
 
+namespace {
+
+// Finds the pair whose text holds a byte offset of the folded side: the last k
+// with starts[k] <= offset. Hits come in ascending order, so each search starts
+// from the previous pair. Texts are of similar length, so the offset divided by
+// the mean length lands within a few pairs of the answer; a walk from there,
+// galloping when it runs long, finishes the job without the dozen mispredicted
+// branches of a bisection over the rest of the table.
+class PairLocator {
+ public:
+  PairLocator(const std::uint32_t* starts, std::size_t firstPair, std::size_t endPair)
+      : starts_(starts), endPair_(endPair) {
+    const std::size_t bytes = starts[endPair] - starts[firstPair];
+    pairsPerByte_ =
+        bytes == 0 ? 0.0 : static_cast<double>(endPair - firstPair) / static_cast<double>(bytes);
+  }
+
+  // from: a pair with starts[from] <= offset (the previous answer or the first pair).
+  std::size_t Locate(std::size_t from, std::uint32_t offset) const {
+    // A query as common as one blank hits nearly every pair: try the next two.
+    if (from + 1 >= endPair_ || starts_[from + 1] > offset) return from;
+    if (from + 2 >= endPair_ || starts_[from + 2] > offset) return from + 1;
+    const double ahead = static_cast<double>(offset - starts_[from]) * pairsPerByte_;
+    std::size_t guess = from + static_cast<std::size_t>(ahead);
+    if (guess >= endPair_) guess = endPair_ - 1;
+    if (starts_[guess] <= offset) return Up(guess, offset);
+    return Down(from, guess, offset);
+  }
+
+ private:
+  // lo with starts[lo] <= offset: the answer is lo or after it.
+  std::size_t Up(std::size_t lo, std::uint32_t offset) const {
+    for (int steps = 0; steps < 8; ++steps) {
+      if (lo + 1 >= endPair_ || starts_[lo + 1] > offset) return lo;
+      ++lo;
+    }
+    std::size_t step = 8;
+    std::size_t hi = lo + 1;
+    while (hi < endPair_ && starts_[hi] <= offset) {
+      lo = hi;
+      step *= 2;
+      hi = lo + step;
+    }
+    if (hi > endPair_) hi = endPair_;
+    return Last(lo, hi, offset);
+  }
+
+  // from < hi, starts[from] <= offset < starts[hi]: the answer is before hi.
+  std::size_t Down(std::size_t from, std::size_t hi, std::uint32_t offset) const {
+    for (int steps = 0; steps < 8; ++steps) {
+      --hi;
+      if (starts_[hi] <= offset) return hi;
+    }
+    std::size_t step = 8;
+    while (true) {
+      const std::size_t lo = hi - from > step ? hi - step : from;
+      if (starts_[lo] <= offset) return Last(lo, hi, offset);
+      hi = lo;
+      step *= 2;
+    }
+  }
+
+  // The last k in [lo, hi) with starts[k] <= offset, given starts[lo] <= offset.
+  std::size_t Last(std::size_t lo, std::size_t hi, std::uint32_t offset) const {
+    return static_cast<std::size_t>(std::upper_bound(starts_ + lo + 1, starts_ + hi, offset) -
+                                    starts_) -
+           1;
+  }
+
+  const std::uint32_t* starts_;
+  std::size_t endPair_;
+  double pairsPerByte_;
+};
+
+}  // namespace
+
 void ForEachContainingPair(const FoldedSide& side, std::size_t firstPair, std::size_t endPair,
                            std::string_view foldedQuery,
                            const std::function<void(std::size_t)>& onHit) {
@@ -54,14 +130,14 @@ void ForEachContainingPair(const FoldedSide& side, std::size_t firstPair, std::s
   const std::uint32_t* starts = side.starts;
   const char* p = side.bytes + starts[firstPair];
   const char* end = side.bytes + starts[endPair];
+  const PairLocator locator(starts, firstPair, endPair);
   std::size_t k = firstPair;
   const std::size_t n = foldedQuery.size();
   while (p < end) {
     const char* hit = FindBytes(p, end, foldedQuery);
     if (hit == end) return;
     const auto offset = static_cast<std::uint32_t>(hit - side.bytes);
-    // The pair whose text holds the hit: the last start at or before it.
-    k = static_cast<std::size_t>(std::upper_bound(starts + k, starts + endPair, offset) - starts) - 1;
+    k = locator.Locate(k, offset);
     const std::uint32_t textEnd = starts[k + 1] - 1;  // the NUL after text k
     if (offset + n <= textEnd) {
       onHit(k);
@@ -72,7 +148,8 @@ void ForEachContainingPair(const FoldedSide& side, std::size_t firstPair, std::s
   }
 }
 
-std::size_t CountContainingPairs(const WordTableView& table, std::string_view query, bool esperanto) {
+std::size_t CountContainingPairs(const WordTableView& table, std::string_view query,
+                                 bool esperanto) {
   const std::string folded = cp1250::UpperCopy(query);
   std::size_t count = 0;
   ForEachContainingPair(esperanto ? table.esperanto : table.hungarian, 0, table.PairCount(), folded,

@@ -4,6 +4,7 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -53,10 +54,20 @@ CollatorPtr& Collator() {
   return collator;
 }
 
+// The code page's code points, all in the Basic Multilingual Plane.
+const std::array<char16_t, 256>& Utf16Table() {
+  static const std::array<char16_t, 256> table = [] {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = static_cast<char16_t>(cp1250::ToUnicode(static_cast<unsigned char>(b)));
+    return t;
+  }();
+  return table;
+}
+
 void DecodeInto(std::string_view text, std::u16string& out) {
+  const auto& table = Utf16Table();
   out.resize(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i)
-    out[i] = static_cast<char16_t>(cp1250::ToUnicode(static_cast<unsigned char>(text[i])));
+  for (std::size_t i = 0; i < text.size(); ++i) out[i] = table[static_cast<unsigned char>(text[i])];
 }
 
 }  // namespace
@@ -89,6 +100,28 @@ TextOrder CompareText(std::string_view a, std::string_view b) {
   }
   return TextOrder::Failed;
 }
+
+std::string CollationKey(std::string_view text) {
+  UCollator* c = Collator().get();
+  if (c == nullptr) return {};
+  thread_local std::u16string u;
+  DecodeInto(text, u);
+  std::string key(64, '\0');
+  for (;;) {
+    const int32_t need = ucol_getSortKey(c, reinterpret_cast<const UChar*>(u.data()),
+                                         static_cast<int32_t>(u.size()),
+                                         reinterpret_cast<uint8_t*>(key.data()),
+                                         static_cast<int32_t>(key.size()));
+    if (need <= 0) return {};
+    if (static_cast<std::size_t>(need) <= key.size()) {
+      key.resize(static_cast<std::size_t>(need) - 1);  // drop the terminating zero
+      return key;
+    }
+    key.resize(static_cast<std::size_t>(need));
+  }
+}
+
+bool HaveCollator() { return Collator() != nullptr; }
 
 std::string CollationLocale() {
   const std::string& pinned = PinnedLocale();

@@ -23,6 +23,12 @@ inline bool SameText(std::string_view a, std::string_view b) {
   return CompareText(a, b) == TextOrder::Equal;
 }
 
+// A byte string whose order under std::string comparison is the order of
+// CompareText: sorting by keys computed once costs far less than collating every
+// pair of texts. Empty when no collator could be had.
+std::string CollationKey(std::string_view text);
+bool HaveCollator();
+
 // The ICU locale whose collation CompareText uses. By default it is the user's
 // locale from the environment; where the environment names none (the C/POSIX
 // locale) the Hungarian collation is used, the language of the interface.

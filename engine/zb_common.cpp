@@ -1,5 +1,7 @@
 #include "zb_common.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "text_services.h"
@@ -61,14 +63,25 @@ const std::string& SortKey(const zerbin_tipus& pair) {
 
 void SortMatchList(MatchList& list, std::uint8_t count) {
   if (count <= 1) return;
+  // Each pair's collation key is computed once and travels with the pair; keys
+  // compare exactly as the texts do, so every pass picks the same candidate.
+  const bool keyed = verbanox::HaveCollator();
+  std::array<std::string, MaxMatchesPerList + 1> keys;
+  if (keyed)
+    for (int j = 1; j <= count; ++j) keys[j] = verbanox::CollationKey(SortKey(list[j]));
+  auto greater = [&](int a, int b) {
+    if (keyed) return keys[a] > keys[b];
+    return verbanox::CompareText(SortKey(list[a]), SortKey(list[b])) ==
+           verbanox::TextOrder::Greater;
+  };
   for (int i = count; i >= 2; --i) {
     int candidate = 1;
-    for (int j = 2; j <= i; ++j) {
-      if (verbanox::CompareText(SortKey(list[j]), SortKey(list[candidate])) ==
-          verbanox::TextOrder::Greater)
-        candidate = j;
+    for (int j = 2; j <= i; ++j)
+      if (greater(j, candidate)) candidate = j;
+    if (candidate != i) {
+      std::swap(list[candidate], list[i]);
+      std::swap(keys[candidate], keys[i]);
     }
-    if (candidate != i) std::swap(list[candidate], list[i]);
   }
 }
 

@@ -2,8 +2,8 @@
 // independently of the engine so that the fuzz targets can compare the two.
 #pragma once
 
-#include <unicode/ucnv.h>
 #include <unicode/uchar.h>
+#include <unicode/ucnv.h>
 
 #include <array>
 #include <cstddef>
@@ -107,8 +107,16 @@ inline bool Contains(std::string_view text, std::string_view query) {
 
 inline bool IsWordSeparator(char c) {
   switch (c) {
-    case '-': case '?': case '!': case '.': case ',':
-    case '"': case ';': case '~': case '>': case '\'':
+    case '-':
+    case '?':
+    case '!':
+    case '.':
+    case ',':
+    case '"':
+    case ';':
+    case '~':
+    case '>':
+    case '\'':
       return true;
     default:
       return false;

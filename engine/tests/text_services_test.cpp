@@ -60,3 +60,15 @@ TEST_F(TextServices, UnpinnedLocaleFallsBackToHungarianWithoutUserLocale) {
   EXPECT_FALSE(verbanox::CollationLocale().empty());
   EXPECT_EQ(CompareText(W("Japán"), W("japán")), TextOrder::Equal);
 }
+
+TEST_F(TextServices, CollationKeysOrderAsTheComparisonDoes) {
+  const char* texts[] = {"alma", "ALMA", "álom", "cukor", "csak", "ccs", "Zebra", "zsák",
+                         "bor", "bór", "bőr", "jó kutya", "jókutya", "kutya!", "", " ",
+                         "(meg)les", "~ban", "1984", "ő", "Ő", "ů", "o"};
+  for (const char* a : texts)
+    for (const char* b : texts) {
+      const std::string ka = verbanox::CollationKey(W(a)), kb = verbanox::CollationKey(W(b));
+      const TextOrder byKey = ka < kb ? TextOrder::Less : ka == kb ? TextOrder::Equal : TextOrder::Greater;
+      EXPECT_EQ(byKey, CompareText(W(a), W(b))) << a << " / " << b;
+    }
+}
