@@ -13,7 +13,7 @@ packages=(
   fonts-dejavu-core
   # word-list sources read by the table generator at build time
   dict-freedict-epo-eng dict-freedict-eng-hun dict-freedict-hun-eng
-  apertium-eo-en lttoolbox iso-codes unicode-cldr-core
+  apertium-eo-en lttoolbox-dev iso-codes unicode-cldr-core
 )
 if [ "${1:-}" = "--with-display" ]; then
   packages+=(xvfb xauth)

@@ -1,0 +1,238 @@
+#include "table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+#include "cp1250.h"
+#include "table_collation.h"
+
+namespace wordgen {
+
+std::optional<std::string> TextProblem(const std::string& t) {
+  if (t.size() > 255) return "text over 255 bytes";
+  for (unsigned char b : t) {
+    if (b < 0x20 || b == 0x7F) return "control character";
+    if (b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98) return "byte the code page leaves undefined";
+    if (b == 0xA0) return "no-break space";
+    if (b == 0xAD) return "soft hyphen";
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+struct Converted {
+  std::vector<TablePair> pairs;
+};
+
+std::vector<TablePair> Convert(const std::vector<SourcePair>& in, bool bilingual,
+                               std::map<std::string, std::size_t>& dropped) {
+  std::vector<TablePair> out;
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const SourcePair& p : in) {
+    const auto hu = verbanox::cp1250::FromUtf8(p.hungarian);
+    const auto eo = verbanox::cp1250::FromUtf8(p.esperanto);
+    if (!hu || !eo) {
+      ++dropped["not representable in Windows-1250"];
+      continue;
+    }
+    if (bilingual && (hu->empty() || *hu == " ")) {
+      ++dropped["empty Hungarian text"];
+      continue;
+    }
+    if (eo->empty()) {
+      ++dropped["empty Esperanto text"];
+      continue;
+    }
+    std::optional<std::string> problem = TextProblem(*hu);
+    if (!problem) problem = TextProblem(*eo);
+    if (problem) {
+      ++dropped[*problem];
+      continue;
+    }
+    if (!seen.insert({*hu, *eo}).second) {
+      ++dropped["duplicate pair (kept from the first source)"];
+      continue;
+    }
+    out.push_back({*hu, *eo, p.source, p.tier});
+  }
+  return out;
+}
+
+void SortBy(std::vector<TablePair>& pairs, const std::vector<std::string>& keys) {
+  std::vector<std::size_t> order(pairs.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<TablePair> sorted;
+  sorted.reserve(pairs.size());
+  for (std::size_t i : order) sorted.push_back(std::move(pairs[i]));
+  pairs = std::move(sorted);
+}
+
+}  // namespace
+
+BuiltTable BuildTable(const std::vector<SourcePair>& esperantoOnly, const std::vector<SourcePair>& bilingual) {
+  BuiltTable t;
+  t.esperantoOnly = Convert(esperantoOnly, false, t.dropped);
+  t.bilingual = Convert(bilingual, true, t.dropped);
+  for (TablePair& p : t.esperantoOnly) p.hungarian = " ";
+  const TableCollation collation;
+  std::vector<std::string> keys;
+  for (const TablePair& p : t.esperantoOnly) keys.push_back(EsperantoOnlySortKey(collation, p.esperanto));
+  SortBy(t.esperantoOnly, keys);
+  keys.clear();
+  for (const TablePair& p : t.bilingual) keys.push_back(BilingualSortKey(collation, p.hungarian, p.esperanto));
+  SortBy(t.bilingual, keys);
+  return t;
+}
+
+namespace {
+
+std::vector<const TablePair*> AllPairs(const BuiltTable& t) {
+  std::vector<const TablePair*> all;
+  for (const TablePair& p : t.esperantoOnly) all.push_back(&p);
+  for (const TablePair& p : t.bilingual) all.push_back(&p);
+  return all;
+}
+
+// Writes bytes as character literals, 16 to a line: portable to compilers that
+// limit the length of string literals, and to those whose char is unsigned.
+void WriteBytes(std::ostringstream& out, const std::string& bytes) {
+  static const char* const octal = "01234567";
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(bytes[i]);
+    out << '\'';
+    if (b >= 0x20 && b < 0x7F && b != '\'' && b != '\\' && b != '?') {
+      out << static_cast<char>(b);
+    } else {
+      out << '\\' << octal[b >> 6] << octal[(b >> 3) & 7] << octal[b & 7];
+    }
+    out << '\'' << (i + 1 == bytes.size() ? "\n" : (i % 16 == 15 ? ",\n" : ","));
+  }
+}
+
+void WriteFolded(std::ostringstream& out, const std::vector<const TablePair*>& all, bool esperanto,
+                 const char* bytesName, const char* startsName) {
+  std::string bytes;
+  std::vector<std::uint32_t> starts;
+  for (const TablePair* p : all) {
+    starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+    bytes += verbanox::cp1250::UpperCopy(esperanto ? p->esperanto : p->hungarian);
+    bytes.push_back('\0');
+  }
+  starts.push_back(static_cast<std::uint32_t>(bytes.size()));
+  out << "extern const char " << bytesName << "[];\n";
+  out << "const char " << bytesName << "[" << bytes.size() << "] = {\n";
+  WriteBytes(out, bytes);
+  out << "};\n\n";
+  out << "extern const std::uint32_t " << startsName << "[WordPairCount + 1];\n";
+  out << "const std::uint32_t " << startsName << "[WordPairCount + 1] = {\n";
+  for (std::size_t i = 0; i < starts.size(); ++i)
+    out << starts[i] << (i + 1 == starts.size() ? "\n" : (i % 12 == 11 ? ",\n" : ","));
+  out << "};\n\n";
+}
+
+}  // namespace
+
+std::string GenerateSizeHeader(const BuiltTable& t) {
+  std::ostringstream out;
+  out << "// generated by word_table_gen, do not edit\n"
+      << "#pragma once\n\n#include <cstddef>\n\n"
+      << "inline constexpr std::size_t WordPairCount = " << t.esperantoOnly.size() + t.bilingual.size() << ";\n"
+      << "inline constexpr std::size_t WordTableCells = 2 * WordPairCount;\n";
+  return out.str();
+}
+
+std::string GenerateSource(const BuiltTable& t, const std::string& toolName) {
+  const std::vector<const TablePair*> all = AllPairs(t);
+  // Every distinct text once; equal texts share their bytes.
+  std::string texts;
+  std::unordered_map<std::string, std::size_t> offsets;
+  std::vector<std::pair<std::size_t, std::size_t>> cells;
+  for (const TablePair* p : all) {
+    for (const std::string* s : {&p->hungarian, &p->esperanto}) {
+      auto [it, added] = offsets.emplace(*s, texts.size());
+      if (added) texts += *s;
+      cells.push_back({it->second, s->size()});
+    }
+  }
+  std::ostringstream out;
+  out << "// generated by " << toolName << ", do not edit\n"
+      << "#include <cstdint>\n#include <string_view>\n\n#include \"word_table.h\"\n\n"
+      << "namespace {\n\n// All texts of the table, Windows-1250 bytes.\n"
+      << "constexpr char kTexts[" << std::max<std::size_t>(texts.size(), 1) << "] = {\n";
+  if (texts.empty()) out << "0\n";
+  else WriteBytes(out, texts);
+  out << "};\n\n}  // namespace\n\n";
+  out << "extern const std::string_view WordTable[WordTableCells];\n";
+  out << "const std::string_view WordTable[WordTableCells] = {\n";
+  for (std::size_t i = 0; i < cells.size(); ++i)
+    out << "{kTexts + " << cells[i].first << ", " << cells[i].second << "}"
+        << (i + 1 == cells.size() ? "\n" : (i % 4 == 3 ? ",\n" : ", "));
+  out << "};\n\n";
+  WriteFolded(out, all, false, "WordTableFoldedHungarian", "WordTableStartsHungarian");
+  WriteFolded(out, all, true, "WordTableFoldedEsperanto", "WordTableStartsEsperanto");
+  return out.str();
+}
+
+std::string GenerateTsv(const BuiltTable& t) {
+  std::ostringstream out;
+  out << "# hungarian\tesperanto\tsource\ttier\n";
+  for (const TablePair* p : AllPairs(t))
+    out << verbanox::cp1250::ToUtf8(p->hungarian) << '\t' << verbanox::cp1250::ToUtf8(p->esperanto) << '\t'
+        << p->source << '\t' << p->tier << '\n';
+  return out.str();
+}
+
+std::string GenerateReport(const BuiltTable& t, const std::map<std::string, std::size_t>& extra) {
+  std::ostringstream out;
+  const std::size_t pairs = t.esperantoOnly.size() + t.bilingual.size();
+  out << "Word table statistics\n=====================\n\n";
+  out << "pairs: " << pairs << " (cells: " << 2 * pairs << ")\n";
+  out << "  Esperanto-only section: " << t.esperantoOnly.size() << "\n";
+  out << "  bilingual section:      " << t.bilingual.size() << "\n\n";
+  std::map<std::string, std::size_t> bySource;
+  for (const TablePair& p : t.esperantoOnly) ++bySource["Esperanto-only / " + p.source + " / " + p.tier];
+  for (const TablePair& p : t.bilingual) ++bySource["bilingual / " + p.source + " / " + p.tier];
+  out << "pairs by section, source and tier:\n";
+  for (const auto& [k, n] : bySource) out << "  " << k << ": " << n << "\n";
+  std::set<std::string> eoHeads, huTexts, eoTexts, distinct;
+  std::size_t textBytes = 0;
+  for (const TablePair* p : AllPairs(t)) {
+    huTexts.insert(p->hungarian);
+    eoTexts.insert(p->esperanto);
+    for (const std::string* s : {&p->hungarian, &p->esperanto})
+      if (distinct.insert(*s).second) textBytes += s->size();
+  }
+  for (const TablePair& p : t.bilingual) eoHeads.insert(p.esperanto);
+  out << "\nEsperanto headwords (distinct Esperanto texts of the bilingual section): " << eoHeads.size() << "\n";
+  out << "distinct texts: " << distinct.size() << " (Hungarian " << huTexts.size() << ", Esperanto "
+      << eoTexts.size() << ")\n";
+  out << "bytes of text (distinct texts): " << textBytes << "\n";
+  auto longest = [&](bool esperanto) {
+    std::vector<std::pair<std::size_t, std::size_t>> lens;  // length, pair
+    const std::vector<const TablePair*> all = AllPairs(t);
+    for (std::size_t k = 0; k < all.size(); ++k)
+      lens.push_back({(esperanto ? all[k]->esperanto : all[k]->hungarian).size(), k});
+    std::stable_sort(lens.begin(), lens.end(), [](auto a, auto b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, lens.size()); ++i) {
+      const TablePair* p = all[lens[i].second];
+      out << "  " << lens[i].first << " bytes, pair " << lens[i].second << ": "
+          << verbanox::cp1250::ToUtf8(esperanto ? p->esperanto : p->hungarian) << "\n";
+    }
+  };
+  out << "\nlongest Hungarian texts:\n";
+  longest(false);
+  out << "longest Esperanto texts:\n";
+  longest(true);
+  out << "\ndropped entries by reason:\n";
+  std::map<std::string, std::size_t> all = t.dropped;
+  for (const auto& [k, n] : extra) all[k] += n;
+  for (const auto& [k, n] : all) out << "  " << k << ": " << n << "\n";
+  return out.str();
+}
+
+}  // namespace wordgen
