@@ -315,8 +315,19 @@ int main(int argc, char** argv) {
     // Pivot pairs ranked by tier; a core headword takes no pivot candidates:
     // the reviewed core gives its senses, and a pivot word beside them would
     // bring back the noise that the core replaces.
+    // The single-gloss "specific" tier judged about two in three right in a
+    // sample: too weak for the table. Its pairs are listed for review instead.
     std::vector<SourcePair> pivotPairs;
-    for (Tier t : {Tier::Consulted, Tier::Specific, Tier::Agreed}) {
+    std::ostringstream held;
+    held << "# hungarian\tesperanto\ttier\tvia English\n";
+    for (const PivotPair& p : pivot) {
+      if (p.tier != Tier::Specific || coreHeads.count(ToHSystem(p.esperanto))) continue;
+      held << p.hungarian << '\t' << ToHSystem(p.esperanto) << '\t' << TierName(p.tier) << '\t';
+      for (std::size_t i = 0; i < p.via.size(); ++i) held << (i ? ", " : "") << p.via[i];
+      held << '\n';
+      ++g_counts["pivot: weak tier (pivot-specific) held back for review"];
+    }
+    for (Tier t : {Tier::Consulted, Tier::Agreed}) {
       for (const PivotPair& p : pivot) {
         if (p.tier != t) continue;
         const std::string eo = ToHSystem(p.esperanto);
@@ -363,6 +374,7 @@ int main(int argc, char** argv) {
              << '\t' << pool[i]->tier << '\n';
     }
     WriteIfChanged(out / "pivot_sample.tsv", sample.str());
+    WriteIfChanged(out / "pivot_held_back.tsv", held.str());
   } catch (const std::exception& e) {
     std::cerr << "word_table_gen: " << e.what() << "\n";
     return 1;
