@@ -3,7 +3,7 @@
 //
 //   word_table_gen --out DIR --espdic PREFIX --eng-hun PREFIX --hun-eng PREFIX
 //                  --apertium-att FILE --iso-json DIR --iso-locale DIR --cldr DIR
-//                  --core DIR --reject FILE --corrections FILE
+//                  --core DIR --vocabulary DIR --review DIR
 //
 // A dictd PREFIX names PREFIX.index and PREFIX.dict.dz.
 #include <algorithm>
@@ -137,7 +137,9 @@ struct CoreEntry {
   std::string esperanto, hungarian;
 };
 
-std::vector<CoreEntry> ReadCore(const std::string& dir) {
+// Reviewed lists of our own (the core vocabulary, the translated vocabulary):
+// only the lines that a second reader passed or corrected go in.
+std::vector<CoreEntry> ReadReviewedList(const std::string& dir, const std::string& label) {
   std::vector<fs::path> files;
   if (fs::is_directory(dir))
     for (const auto& f : fs::directory_iterator(dir))
@@ -148,15 +150,38 @@ std::vector<CoreEntry> ReadCore(const std::string& dir) {
     for (const std::vector<std::string>& row : ParseTsv(ReadWholeFile(f.string()))) {
       const std::string review = row.size() >= 4 ? Trim(row[3]) : std::string();
       if (!StartsWith(review, "ok") && !StartsWith(review, "corrected")) {
-        ++g_counts[review.empty() ? "core: not yet reviewed" : "core: rejected in review"];
+        ++g_counts[label + (review.empty() ? ": not yet reviewed" : ": rejected in review")];
         continue;
       }
       const std::string eo = Trim(row[0]), hu = Trim(row[1]);
       if (eo.empty() || hu.empty()) {
-        ++g_counts["core: empty column"];
+        ++g_counts[label + ": empty column"];
         continue;
       }
       out.push_back({eo, hu});
+    }
+  }
+  return out;
+}
+
+// Verdicts of the pivot's review: every .tsv file of the folder, lines
+// hungarian, esperanto, verdict[, note]. A later file's verdict wins.
+std::map<std::pair<std::string, std::string>, std::string> ReadPivotReview(const std::string& dir) {
+  std::vector<fs::path> files;
+  if (fs::is_directory(dir))
+    for (const auto& f : fs::directory_iterator(dir))
+      if (f.path().extension() == ".tsv") files.push_back(f.path());
+  std::sort(files.begin(), files.end());
+  std::map<std::pair<std::string, std::string>, std::string> out;
+  for (const fs::path& f : files) {
+    for (const std::vector<std::string>& row : ParseTsv(ReadWholeFile(f.string()))) {
+      if (row.size() < 3) continue;
+      const std::string verdict = Trim(row[2]);
+      if (verdict != "ok" && verdict != "wrong" && !StartsWith(verdict, "better:")) {
+        ++g_counts["pivot review: unreadable verdict"];
+        continue;
+      }
+      out[{Trim(row[0]), Trim(row[1])}] = verdict;
     }
   }
   return out;
@@ -197,7 +222,7 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> opt;
   for (int i = 1; i + 1 < argc; i += 2) opt[argv[i]] = argv[i + 1];
   for (const char* need : {"--out", "--espdic", "--eng-hun", "--hun-eng", "--apertium-att", "--iso-json",
-                           "--iso-locale", "--cldr", "--core", "--reject", "--corrections"}) {
+                           "--iso-locale", "--cldr", "--core", "--vocabulary", "--review"}) {
     if (!opt.count(need)) {
       std::cerr << "word_table_gen: missing option " << need << "\n";
       return 2;
@@ -205,12 +230,16 @@ int main(int argc, char** argv) {
   }
   try {
     // Core vocabulary first: it outranks every other source.
-    const std::vector<CoreEntry> core = ReadCore(opt["--core"]);
+    const std::vector<CoreEntry> core = ReadReviewedList(opt["--core"], "core");
     std::set<std::string> coreHeads;
     for (const CoreEntry& c : core) coreHeads.insert(c.esperanto);
 
     std::vector<SourcePair> bilingual, esperantoOnly;
     for (const CoreEntry& c : core) bilingual.push_back({c.hungarian, c.esperanto, "core", "core"});
+    // Our translations of further headwords, written from the sources' English
+    // glosses and checked by a second reader.
+    for (const CoreEntry& c : ReadReviewedList(opt["--vocabulary"], "vocabulary"))
+      bilingual.push_back({c.hungarian, c.esperanto, "vocabulary", "translated"});
 
     // Direct pairs: countries, languages and currencies of iso-codes.
     const std::string isoJson = opt["--iso-json"], locale = opt["--iso-locale"];
@@ -304,30 +333,30 @@ int main(int argc, char** argv) {
     PivotStats stats;
     const std::vector<PivotPair> pivot = Pivot(esperanto, hungarian, stats);
 
-    // Review lists: pairs judged wrong, and better Hungarian words.
-    std::set<std::pair<std::string, std::string>> reject;
-    for (const auto& row : ParseTsv(ReadWholeFile(opt["--reject"])))
-      if (row.size() >= 2) reject.insert({Trim(row[0]), Trim(row[1])});
-    std::map<std::pair<std::string, std::string>, std::string> corrections;
-    for (const auto& row : ParseTsv(ReadWholeFile(opt["--corrections"])))
-      if (row.size() >= 3) corrections[{Trim(row[0]), Trim(row[1])}] = Trim(row[2]);
+    // The review of the pivot: every candidate judged by a reader, one verdict a
+    // line: ok, wrong, or better:<Hungarian> for a right sense with a better word.
+    const std::map<std::pair<std::string, std::string>, std::string> verdicts = ReadPivotReview(opt["--review"]);
 
-    // Pivot pairs ranked by tier; a core headword takes no pivot candidates:
-    // the reviewed core gives its senses, and a pivot word beside them would
-    // bring back the noise that the core replaces.
-    // The single-gloss "specific" tier judged about two in three right in a
-    // sample: too weak for the table. Its pairs are listed for review instead.
-    std::vector<SourcePair> pivotPairs;
-    std::ostringstream held;
-    held << "# hungarian\tesperanto\ttier\tvia English\n";
-    for (const PivotPair& p : pivot) {
-      if (p.tier != Tier::Specific || coreHeads.count(ToHSystem(p.esperanto))) continue;
-      held << p.hungarian << '\t' << ToHSystem(p.esperanto) << '\t' << TierName(p.tier) << '\t';
-      for (std::size_t i = 0; i < p.via.size(); ++i) held << (i ? ", " : "") << p.via[i];
-      held << '\n';
-      ++g_counts["pivot: weak tier (pivot-specific) held back for review"];
+    // Glosses of each headword, for the readers of the candidate list.
+    std::map<std::string, std::string> glossesOf;
+    for (const EsperantoEntry& e : esperanto) {
+      std::string list;
+      for (const Gloss& g : e.glosses) {
+        if (list.size() > 160) break;
+        list += (list.empty() ? "" : "; ") + g.text + (g.hint.empty() ? "" : " [" + g.hint + "]");
+      }
+      glossesOf[ToHSystem(e.headword)] = list;
     }
-    for (Tier t : {Tier::Consulted, Tier::Agreed}) {
+
+    // A core headword takes no pivot candidates: the reviewed core gives its
+    // senses, and a pivot word beside them would bring back the noise that the
+    // core replaces. Unreviewed candidates of the two strong tiers go in; those
+    // of the single-gloss "specific" tier (about two in three right in a
+    // sample) only once a reader has passed them.
+    std::vector<SourcePair> pivotPairs;
+    std::ostringstream candidates;
+    candidates << "# hungarian\tesperanto\ttier\tvia English\tEsperanto glosses\n";
+    for (Tier t : {Tier::Consulted, Tier::Agreed, Tier::Specific}) {
       for (const PivotPair& p : pivot) {
         if (p.tier != t) continue;
         const std::string eo = ToHSystem(p.esperanto);
@@ -335,15 +364,26 @@ int main(int argc, char** argv) {
           ++g_counts["pivot: headword covered by the core vocabulary"];
           continue;
         }
-        if (reject.count({p.hungarian, eo})) {
-          ++g_counts["pivot: on the reject list"];
-          continue;
-        }
+        candidates << p.hungarian << '\t' << eo << '\t' << TierName(t) << '\t';
+        for (std::size_t i = 0; i < p.via.size(); ++i) candidates << (i ? ", " : "") << p.via[i];
+        candidates << '\t' << glossesOf[eo] << '\n';
+
         std::string hu = p.hungarian;
-        const auto c = corrections.find({hu, eo});
-        if (c != corrections.end()) {
-          hu = c->second;
-          ++g_counts["pivot: corrected by the corrections list (info)"];
+        const auto v = verdicts.find({hu, eo});
+        if (v == verdicts.end()) {
+          if (t == Tier::Specific) {
+            ++g_counts["pivot: weak tier (pivot-specific) not yet reviewed, held back"];
+            continue;
+          }
+          ++g_counts["pivot: not yet reviewed (info)"];
+        } else if (v->second == "wrong") {
+          ++g_counts["pivot: judged wrong in review"];
+          continue;
+        } else if (StartsWith(v->second, "better:")) {
+          hu = Trim(v->second.substr(7));
+          ++g_counts["pivot: Hungarian word bettered in review (info)"];
+        } else {
+          ++g_counts["pivot: passed in review (info)"];
         }
         pivotPairs.push_back({hu, eo, "pivot", TierName(t)});
       }
@@ -374,7 +414,7 @@ int main(int argc, char** argv) {
              << '\t' << pool[i]->tier << '\n';
     }
     WriteIfChanged(out / "pivot_sample.tsv", sample.str());
-    WriteIfChanged(out / "pivot_held_back.tsv", held.str());
+    WriteIfChanged(out / "pivot_candidates.tsv", candidates.str());
   } catch (const std::exception& e) {
     std::cerr << "word_table_gen: " << e.what() << "\n";
     return 1;
