@@ -43,9 +43,9 @@ struct Texts {
       "Készítette: a Verbanox fejlesztői\n"
       "\n"
       "Szóállomány, 05.11.09. verzió\n"
-      "Szóanyag: ESPDIC (Paul Denisowski, CC BY 3.0), FreeDict angol–magyar szótár "
-      "(Vonyó Attila, Bui Pál, GPL-2), iso-codes, Unicode CLDR\n"
-      "Források: freedict.org, Debian iso-codes és unicode-cldr-core csomagok\n"
+      "Szóanyag: saját alapszókincs és fordítások; ESPDIC (Paul Denisowski, CC BY 3.0); FreeDict "
+      "angol–magyar szótár (Vonyó Attila, Bui Pál, GPL-2); Apertium eo-en (GPL-2); iso-codes; Unicode CLDR\n"
+      "Források: freedict.org, apertium.org, Debian iso-codes és unicode-cldr-core csomagok\n"
       "\n"
       "Ez a program ingyenes szoftver: bárki díjmentesen használhatja\n"
       "és továbbadhatja, mindenféle feltétel és kötelezettség\n"
@@ -129,17 +129,17 @@ void TForm1::RadioButton2Click() {
 }
 
 void TForm1::Button3Click() {
-  // 1. The query as the table spells it; nothing when the code page cannot hold
-  // what was typed, and then no text matches.
   const QString typed = Edit1->text();
-  // 2.
   if (typed.isEmpty()) {
     verbanox::ui::ShowModalMessage(FromCp1250(T().nothingToSearch));
     return;
   }
+  // The query as the table spells it; nothing when the code page cannot hold
+  // what was typed, and then no text matches.
   const std::optional<std::string> query = verbanox::QueryFromTyped(typed.toStdU16String());
 
-  // 3. The searching state.
+  // The searching state: the previous result leaves the grid, the bar replaces
+  // the status line and the stop button the search button.
   StringGrid1->setRowCountWithHeader(2);
   StringGrid1->setCellText(0, 1, QString());
   StringGrid1->setCellText(1, 1, QString());
@@ -155,15 +155,13 @@ void TForm1::Button3Click() {
   RadioButton1->setEnabled(false);
   RadioButton2->setEnabled(false);
 
-  // 4.
   ExactMatchCount = 0;
   WholeWordMatchCount = 0;
   PartialMatchCount = 0;
 
-  // 5.
   const int MessageInterval = verbanox::ComputeMessageInterval(table_.cellCount, ProgressBar1->maximum());
 
-  // 6. The scan. At each yield point the window handles what is waiting (a stop,
+  // The scan. At each yield point the window handles what is waiting (a stop,
   // a close, painting), the bar moves on, and a close or a stop ends the scan.
   const auto yieldPoint = [this] {
     verbanox::ui::ProcessPendingMessages();
@@ -179,21 +177,18 @@ void TForm1::Button3Click() {
       if (!yieldPoint()) break;
   }
 
-  // 7. The program is ending: leave everything as it is.
+  // The program is ending: leave everything as it is.
   if (verbanox::ui::Terminating()) return;
 
-  // 8.
   SortWholeWordMatches(WholeWordMatchCount);
   SortPartialMatches(PartialMatchCount);
-  // 9.
   ProgressBar1->setValue(ProgressBar1->maximum());
-  // 10.
+  // The searched language goes into the left column, under the header that names it.
   const int esperantoColumn = EsperantoSelected ? 0 : 1;
   const int hungarianColumn = EsperantoSelected ? 1 : 0;
-  // 11.
   const int total = ExactMatchCount + WholeWordMatchCount + PartialMatchCount;
   if (total > 0) StringGrid1->setRowCountWithHeader(total + 1);
-  // 12.
+  // Exact matches first, then whole-word, then partial matches.
   int row = 1;
   const auto writeList = [&](const MatchList& list, int count) {
     for (int j = 1; j <= count; ++j, ++row) {
@@ -204,12 +199,11 @@ void TForm1::Button3Click() {
   writeList(ExactMatches, ExactMatchCount);
   writeList(WholeWordMatches, WholeWordMatchCount);
   writeList(PartialMatches, PartialMatchCount);
-  // 13.
   std::string status = StopRequested ? T().stopped : std::string();
   status += std::to_string(total);
   status += T().found;
   StatusBar1->showMessage(FromCp1250(status));
-  // 14. The idle state.
+  // Back to the idle state.
   ProgressBar1->hide();
   StatusBar1->show();
   Edit1->setEnabled(true);
@@ -220,9 +214,7 @@ void TForm1::Button3Click() {
   Button3->show();
   Button4->hide();
   Button4->setEnabled(false);
-  // 15.
   StopRequested = false;
-  // 16.
   StringGrid1->setFocus();
 }
 
