@@ -2,6 +2,8 @@
 // pairs that must be there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <span>
 #include <string>
@@ -13,6 +15,7 @@
 #include "table_collation.h"
 #include "text_services.h"
 #include "word_table.h"
+#include "zb_common.h"
 
 namespace {
 
@@ -133,3 +136,85 @@ TEST(WordTable, KnownPairsArePresent) {
 }
 
 }  // namespace
+
+// The most common words of the core vocabulary must be found, with a right
+// equivalent, as an exact or whole-word match: a dictionary that misses its
+// basic words is no use whatever else it holds.
+namespace coverage {
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::vector<std::string> out;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') out.push_back(line);
+  return out;
+}
+
+// Reviewed core pairs (UTF-8), Esperanto first.
+std::vector<std::pair<std::string, std::string>> CorePairs() {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const auto& entry : std::filesystem::directory_iterator(VERBANOX_DATA_DIR "/core")) {
+    if (entry.path().extension() != ".tsv") continue;
+    for (const std::string& line : ReadLines(entry.path().string())) {
+      std::vector<std::string> cols;
+      std::size_t start = 0;
+      for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+        cols.push_back(line.substr(start, tab - start));
+      cols.push_back(line.substr(start));
+      if (cols.size() >= 4 && (cols[3].rfind("ok", 0) == 0 || cols[3].rfind("corrected", 0) == 0))
+        out.emplace_back(cols[0], cols[1]);
+    }
+  }
+  return out;
+}
+
+// The searched text matches the query exactly or as a whole word.
+bool Finds(std::string_view text, std::string_view query) {
+  return verbanox::SameText(text, query) ||
+         verbanox::ContainsText(NormalizeForWordSearch(text), " " + std::string(query) + " ");
+}
+
+// Share of the listed words for which some pair matches the word on its side
+// and one of the core's equivalents on the other; misses are reported.
+double Coverage(const std::string& listFile, bool esperantoSide, std::size_t count,
+                std::string& misses) {
+  std::vector<std::string> words = ReadLines(listFile);
+  if (words.size() > count) words.resize(count);
+  const auto core = CorePairs();
+  std::size_t found = 0;
+  for (const std::string& word : words) {
+    std::vector<std::string> equivalents;
+    for (const auto& [eo, hu] : core)
+      if ((esperantoSide ? eo : hu) == word) equivalents.push_back(Cp((esperantoSide ? hu : eo).c_str()));
+    const std::string query = Cp(word.c_str());
+    bool ok = false;
+    for (std::size_t k = 0; k < WordPairCount && !ok; ++k) {
+      const std::string_view searched = esperantoSide ? Eo(k) : Hu(k);
+      const std::string_view other = esperantoSide ? Hu(k) : Eo(k);
+      if (!verbanox::ContainsText(searched, query) || !Finds(searched, query)) continue;
+      for (const std::string& e : equivalents) ok = ok || Finds(other, e);
+    }
+    if (ok) {
+      ++found;
+    } else {
+      misses += " " + word;
+    }
+  }
+  return words.empty() ? 0.0 : static_cast<double>(found) / static_cast<double>(words.size());
+}
+
+TEST(WordTable, MostCommonEsperantoWordsAreFound) {
+  verbanox::SetCollationLocale("hu_HU");
+  std::string misses;
+  EXPECT_GE(Coverage(VERBANOX_DATA_DIR "/core/most_common_eo.txt", true, 300, misses), 0.98)
+      << "missing:" << misses;
+}
+
+TEST(WordTable, MostCommonHungarianWordsAreFound) {
+  verbanox::SetCollationLocale("hu_HU");
+  std::string misses;
+  EXPECT_GE(Coverage(VERBANOX_DATA_DIR "/core/most_common_hu.txt", false, 150, misses), 0.98)
+      << "missing:" << misses;
+}
+
+}  // namespace coverage
