@@ -24,11 +24,7 @@
 #include "text_services.h"
 #include "zb_common.h"
 
-#ifdef VERBANOX_BENCH_REAL_TABLE
-#include "word_table.h"
-#else
-#include "synthetic_table.h"
-#endif
+#include "bench_table.h"
 
 namespace {
 
@@ -44,28 +40,10 @@ struct Query {
 struct Table {
   verbanox::WordTableView view;
   std::size_t pairs = 0;
-#ifndef VERBANOX_BENCH_REAL_TABLE
-  std::vector<std::string> storage;
-  std::vector<std::string_view> cells;
-  std::unique_ptr<verbanox::FoldedTableCopy> folded;
-#endif
 };
 
-Table& TheTable() {
-  static Table table = [] {
-    Table t;
-#ifdef VERBANOX_BENCH_REAL_TABLE
-    t.view = BuiltInWordTable();
-#else
-    t.storage = bench::MakeSyntheticCells();
-    t.cells.assign(t.storage.begin(), t.storage.end());
-    t.folded =
-        std::make_unique<verbanox::FoldedTableCopy>(std::span<const std::string_view>(t.cells));
-    t.view = t.folded->View();
-#endif
-    t.pairs = t.view.PairCount();
-    return t;
-  }();
+const Table& TheTable() {
+  static const Table table{bench::BenchTable(), bench::BenchTable().PairCount()};
   return table;
 }
 
@@ -255,13 +233,7 @@ int main(int argc, char** argv) {
   };
   for (Query& q : queries) q.expectedHits = NaiveCount(t, q.text, q.esperanto);
   std::printf("table: %zu pairs, %zu Hungarian and %zu Esperanto folded bytes (%s)\n", t.pairs,
-              SideBytes(t, false), SideBytes(t, true),
-#ifdef VERBANOX_BENCH_REAL_TABLE
-              "the built-in table"
-#else
-              "synthetic"
-#endif
-  );
+              SideBytes(t, false), SideBytes(t, true), bench::BenchTableName());
 
   for (const Query& q : queries) {
     benchmark::RegisterBenchmark((std::string("naive/") + q.name).c_str(), Naive, &q)

@@ -21,36 +21,16 @@
 #include "window_platform.h"
 #include "zb_common.h"
 
-#ifdef VERBANOX_BENCH_REAL_TABLE
-#include "word_table.h"
-#else
-#include "synthetic_table.h"
-#endif
+#include "bench_table.h"
 
 namespace {
 
 struct Table {
   verbanox::WordTableView view;
-#ifndef VERBANOX_BENCH_REAL_TABLE
-  std::vector<std::string> storage;
-  std::vector<std::string_view> cells;
-  std::unique_ptr<verbanox::FoldedTableCopy> folded;
-#endif
 };
 
 const Table& TheTable() {
-  static const Table table = [] {
-    Table t;
-#ifdef VERBANOX_BENCH_REAL_TABLE
-    t.view = BuiltInWordTable();
-#else
-    t.storage = bench::MakeSyntheticCells();
-    t.cells.assign(t.storage.begin(), t.storage.end());
-    t.folded = std::make_unique<verbanox::FoldedTableCopy>(t.cells);
-    t.view = t.folded->View();
-#endif
-    return t;
-  }();
+  static const Table table{bench::BenchTable()};
   return table;
 }
 
