@@ -107,25 +107,23 @@ void TForm1::Button2Click() { close(); }
 void TForm1::FormResize() { StringGrid1->setColumnWidths(StringGrid1->width() / 2); }
 
 void TForm1::RadioButton1Click() {
-  if (!RadioButton1->isChecked()) return;
-  StringGrid1->setCellText(0, 0, FromCp1250(T().esperanto));
-  StringGrid1->setCellText(1, 0, FromCp1250(T().hungarian));
-  StringGrid1->setRowCountWithHeader(2);
-  StringGrid1->setCellText(0, 1, QString());
-  StringGrid1->setCellText(1, 1, QString());
-  StatusBar1->showMessage(QString());
-  EsperantoSelected = true;
+  if (RadioButton1->isChecked()) ChooseDirection(true);
 }
 
 void TForm1::RadioButton2Click() {
-  if (!RadioButton2->isChecked()) return;
-  StringGrid1->setCellText(0, 0, FromCp1250(T().hungarian));
-  StringGrid1->setCellText(1, 0, FromCp1250(T().esperanto));
+  if (RadioButton2->isChecked()) ChooseDirection(false);
+}
+
+// The left column names the searched language; the previous result leaves the
+// screen so that no row stands under the other direction's headers.
+void TForm1::ChooseDirection(bool esperanto) {
+  StringGrid1->setCellText(0, 0, FromCp1250(esperanto ? T().esperanto : T().hungarian));
+  StringGrid1->setCellText(1, 0, FromCp1250(esperanto ? T().hungarian : T().esperanto));
   StringGrid1->setRowCountWithHeader(2);
   StringGrid1->setCellText(0, 1, QString());
   StringGrid1->setCellText(1, 1, QString());
   StatusBar1->showMessage(QString());
-  EsperantoSelected = false;
+  EsperantoSelected = esperanto;
 }
 
 void TForm1::Button3Click() {

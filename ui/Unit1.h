@@ -35,6 +35,8 @@ class TForm1 : public QWidget, public Ui::TForm1 {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ChooseDirection(bool esperanto);
+
   verbanox::WordTableView table_;
 };
 
