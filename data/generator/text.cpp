@@ -1,5 +1,7 @@
 #include "text.h"
 
+#include "h_system.h"
+
 #include <unicode/uchar.h>
 
 #include <algorithm>
@@ -147,20 +149,10 @@ std::optional<unsigned long long> Base64Number(std::string_view digits) {
 std::string ToHSystem(std::string_view utf8) {
   std::u32string out;
   for (char32_t c : DecodeUtf8(utf8)) {
-    switch (c) {
-      case U'ĉ': out += U"ch"; break;
-      case U'ĝ': out += U"gh"; break;
-      case U'ĥ': out += U"hh"; break;
-      case U'ĵ': out += U"jh"; break;
-      case U'ŝ': out += U"sh"; break;
-      case U'ŭ': out += U"u"; break;
-      case U'Ĉ': out += U"Ch"; break;
-      case U'Ĝ': out += U"Gh"; break;
-      case U'Ĥ': out += U"Hh"; break;
-      case U'Ĵ': out += U"Jh"; break;
-      case U'Ŝ': out += U"Sh"; break;
-      case U'Ŭ': out += U"U"; break;
-      default: out.push_back(c);
+    if (const char* h = verbanox::HSystemSpelling(c)) {
+      for (; *h != '\0'; ++h) out.push_back(static_cast<char32_t>(*h));
+    } else {
+      out.push_back(c);
     }
   }
   return EncodeUtf8(out);
