@@ -98,12 +98,10 @@ std::vector<EsperantoEntry> ReadEsperanto(const std::string& espdic, const std::
 // ---- English <-> Hungarian ----
 std::vector<HungarianPair> ReadHungarian(const std::string& engHun, const std::string& hunEng) {
   std::set<std::pair<std::string, std::string>> raw;  // hungarian, english
-  std::size_t fromEngHun = 0, fromHunEng = 0;
   for (const DictArticle& a : ReadDictd(engHun)) {
     const Article art = ParseArticle(a.text);
     for (const std::string& h : art.senses) {
       raw.insert({RepairHungarianAccents(h), art.head.headword});
-      ++fromEngHun;
     }
   }
   const std::size_t afterEngHun = raw.size();
@@ -111,7 +109,6 @@ std::vector<HungarianPair> ReadHungarian(const std::string& engHun, const std::s
     const Article art = ParseArticle(a.text);
     for (const std::string& e : art.senses) {
       raw.insert({art.head.headword, e});
-      ++fromHunEng;
     }
   }
   g_counts["English-Hungarian pairs found only in hun-eng (info)"] = raw.size() - afterEngHun;
@@ -127,8 +124,6 @@ std::vector<HungarianPair> ReadHungarian(const std::string& engHun, const std::s
     if (key.text.empty()) continue;
     if (seen.insert({hu, key}).second) out.push_back({hu, key});
   }
-  (void)fromEngHun;
-  (void)fromHunEng;
   return out;
 }
 
