@@ -167,29 +167,27 @@ bool HasAvx2() {
 
 }  // namespace
 
-const char* FindBytes(const char* begin, const char* end, std::string_view needle) {
-  if (needle.empty() || begin >= end) return end;
-  if (needle.size() == 1) {
-    const void* p = std::memchr(begin, needle[0], static_cast<std::size_t>(end - begin));
+BytePattern::BytePattern(std::string_view needle) : needle_(needle) {
+#ifdef VERBANOX_X86
+  if (needle.size() >= 2) {
+    const Probes probes = ChooseProbes(needle);
+    probeA_ = probes.a;
+    probeB_ = probes.b;
+  }
+#endif
+}
+
+const char* BytePattern::FindIn(const char* begin, const char* end) const {
+  if (needle_.empty() || begin >= end) return end;
+  if (needle_.size() == 1) {
+    const void* p = std::memchr(begin, needle_[0], static_cast<std::size_t>(end - begin));
     return p ? static_cast<const char*>(p) : end;
   }
 #ifdef VERBANOX_X86
-  // A scan asks for the same needle once per hit; choose its probes once. The
-  // same address may later hold other bytes of the same length: the probes are
-  // then merely less well chosen, never wrong, as every candidate is compared
-  // in full and any two positions inside the needle do for probes.
-  thread_local const char* lastData = nullptr;
-  thread_local std::size_t lastSize = 0;
-  thread_local Probes lastProbes;
-  if (needle.data() != lastData || needle.size() != lastSize) {
-    lastProbes = ChooseProbes(needle);
-    lastData = needle.data();
-    lastSize = needle.size();
-  }
-  const Probes probes = lastProbes;
-  return HasAvx2() ? FindAvx2(begin, end, needle, probes) : FindSse2(begin, end, needle, probes);
+  const Probes probes{probeA_, probeB_};
+  return HasAvx2() ? FindAvx2(begin, end, needle_, probes) : FindSse2(begin, end, needle_, probes);
 #else
-  return FindScalar(begin, end, needle);
+  return FindScalar(begin, end, needle_);
 #endif
 }
 

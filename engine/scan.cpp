@@ -131,10 +131,11 @@ void ForEachContainingPair(const FoldedSide& side, std::size_t firstPair, std::s
   const char* p = side.bytes + starts[firstPair];
   const char* end = side.bytes + starts[endPair];
   const PairLocator locator(starts, firstPair, endPair);
+  const BytePattern pattern(foldedQuery);
   std::size_t k = firstPair;
   const std::size_t n = foldedQuery.size();
   while (p < end) {
-    const char* hit = FindBytes(p, end, foldedQuery);
+    const char* hit = pattern.FindIn(p, end);
     if (hit == end) return;
     const auto offset = static_cast<std::uint32_t>(hit - side.bytes);
     k = locator.Locate(k, offset);

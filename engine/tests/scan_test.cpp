@@ -24,8 +24,13 @@ class Scan : public ::testing::Test {
 
   // cells in UTF-8, Hungarian first in each pair.
   void UseTable(const std::vector<const char*>& utf8Cells) {
-    texts_.clear();
-    for (const char* c : utf8Cells) texts_.push_back(W(c));
+    std::vector<std::string> texts;
+    for (const char* c : utf8Cells) texts.push_back(W(c));
+    UseCells(std::move(texts));
+  }
+  // cells already in the code page.
+  void UseCells(std::vector<std::string> texts) {
+    texts_ = std::move(texts);
     cells_.assign(texts_.begin(), texts_.end());
     copy_ = std::make_unique<FoldedTableCopy>(cells_);
   }
@@ -91,9 +96,7 @@ TEST_F(Scan, OneBlankFillsAllThreeListsInTableOrderAndDropsTheRest) {
     own.push_back(" ");
     own.push_back("eo" + std::to_string(k));
   }
-  texts_ = own;
-  cells_.assign(texts_.begin(), texts_.end());
-  copy_ = std::make_unique<FoldedTableCopy>(cells_);
+  UseCells(own);
   int yields = 0;
   EXPECT_EQ(Run(" ", false, 7, [&] { ++yields; return true; }), ScanEnd::Completed);
   EXPECT_EQ(ExactMatchCount, 200);
@@ -111,9 +114,7 @@ TEST_F(Scan, YieldPointsFollowPairNumbersAndCanEndTheScan) {
     own.push_back("hu");
     own.push_back("hundo");
   }
-  texts_ = own;
-  cells_.assign(texts_.begin(), texts_.end());
-  copy_ = std::make_unique<FoldedTableCopy>(cells_);
+  UseCells(own);
 
   // An even interval: yield after pairs 0, 4 and 8 only, never twice as often.
   int yields = 0;
